@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
 # Builds everything and runs all the tests: the native logic tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the four DLLs end to
-# end under Wine through the host stand-in.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the scans of the built
+# DLLs, then the four DLLs end to end under Wine through the host stand-in.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
 bash tools/install-deps.sh all
 
-echo "== native build and tests"
+echo "== the four plug-in DLLs (into dist/) and the host stand-in"
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j "$jobs"
+
+echo "== native build and tests (the DLL scans read dist/)"
 cmake --preset native >/dev/null
 cmake --build --preset native -j "$jobs"
 ctest --preset native -j "$jobs"
 
-echo "== Windows DLLs and their end-to-end tests under Wine"
-cmake --preset windows >/dev/null
-cmake --build --preset windows -j "$jobs"
-bash tools/with-wine.sh ctest --preset windows
+echo "== end-to-end tests of the DLLs under Wine"
+bash tools/with-wine.sh ctest --preset windows -j 8
+
+echo "== size of each DLL against the texts it holds"
+for deliverable in full b a c; do
+  "build/native/tests/native/dll_contents_${deliverable}_test" --gtest_filter='*SizeReport' |
+    grep '^size:'
+done
