@@ -53,12 +53,22 @@ int32_t PLUGIN_CALL PublishInfo(char* nameBuffer, PluginCommandTable* table, int
 void PLUGIN_CALL Uninitialize();
 }
 
+// A constant text with its size, terminator included, known when compiled.
+// The empty SizedText{} stands for no text.
+struct SizedText {
+    const char* text = nullptr;
+    int size = 0;
+    constexpr SizedText() = default;
+    template <int N>
+    constexpr SizedText(const char (&literal)[N]) : text(literal), size(N) {}
+};
+
 // Host records: each copy writes a whole text with its terminator and nothing
 // behind it. A null buffer or record is not written.
-void PublishName(char* nameBuffer, const char* name);
-// A null hint leaves the row's hint as the host put it.
-void PublishRow(PluginCommandTable* table, int row, const char* label, const char* command,
-                const char* hint);
+void PublishName(char* nameBuffer, SizedText name);
+// No hint (SizedText{}) leaves the row's hint as the host put it.
+void PublishRow(PluginCommandTable* table, int row, SizedText label, SizedText command,
+                SizedText hint);
 
 // Host-message senders: each registers its message anew and broadcasts it to
 // every top-level window; the result is the send's.

@@ -1,15 +1,24 @@
 // Writing into the host's records.
-#include "bridge/host_interface.h"
-#include "chat/text_tables.h"
+#include <cstring>
 
-void PublishName(char* nameBuffer, const char* name) {
-    CopyText(nameBuffer, name);
+#include "bridge/host_interface.h"
+
+namespace {
+
+void CopySized(char* destination, SizedText text) {
+    if (destination && text.text) std::memcpy(destination, text.text, text.size);
 }
 
-void PublishRow(PluginCommandTable* table, int row, const char* label, const char* command,
-                const char* hint) {
+}  // namespace
+
+void PublishName(char* nameBuffer, SizedText name) {
+    CopySized(nameBuffer, name);
+}
+
+void PublishRow(PluginCommandTable* table, int row, SizedText label, SizedText command,
+                SizedText hint) {
     if (!table) return;
-    CopyText(table->labels[row], label);
-    CopyText(table->commands[row], command);
-    if (hint) CopyText(table->hints[row], hint);
+    CopySized(table->labels[row], label);
+    CopySized(table->commands[row], command);
+    CopySized(table->hints[row], hint);
 }

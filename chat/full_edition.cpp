@@ -25,17 +25,17 @@ const char kVersionText[] =
     "Made by the Parlanto team, with thanks to everyone who sent in texts.";
 
 struct PublishedRow {
-    const char* label;
-    const char* command;
-    const char* hint;  // null: not written
+    SizedText label;
+    SizedText command;
+    SizedText hint;  // none: not written
 };
 
 const PublishedRow kRows[] = {
     {"Send a Chirplet", "xcl", kCategoryHint},
     {"Send a Quote", "xq", kCategoryHint},
-    {"Random Nickname", "xpltnick", nullptr},
-    {"Commands", "xparlanto", nullptr},
-    {"Version...", "xpltversion", nullptr},
+    {"Random Nickname", "xpltnick", {}},
+    {"Commands", "xparlanto", {}},
+    {"Version...", "xpltversion", {}},
 };
 
 }  // namespace

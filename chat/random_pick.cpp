@@ -8,7 +8,3 @@ int32_t NextRandom() {
     PlatformStoreSeed(seed);
     return static_cast<int32_t>((seed >> 16) & 0x7FFF);
 }
-
-int PickIndex(int count) {
-    return NextRandom() % count;
-}

@@ -1,6 +1,8 @@
 // Text comparison and copying shared by every command.
 #include "chat/text_tables.h"
 
+#include <cstring>
+
 namespace {
 
 unsigned char FoldAsciiLetter(unsigned char c) {
@@ -13,13 +15,12 @@ bool EqualNoCase(const char* first, const char* second) {
     const unsigned char* a = reinterpret_cast<const unsigned char*>(first ? first : "");
     const unsigned char* b = reinterpret_cast<const unsigned char*>(second ? second : "");
     for (;; ++a, ++b) {
-        if (FoldAsciiLetter(*a) != FoldAsciiLetter(*b)) return false;
+        if (*a != *b && FoldAsciiLetter(*a) != FoldAsciiLetter(*b)) return false;
         if (*a == 0) return true;
     }
 }
 
 void CopyText(char* destination, const char* text) {
     if (!destination) return;
-    while ((*destination++ = *text++) != 0) {
-    }
+    std::memcpy(destination, text, std::strlen(text) + 1);
 }

@@ -53,5 +53,7 @@ constexpr int kBoxBufferSize = 2048;
 
 // The plug-in's own generator: one seed per thread, starting at 1.
 int32_t NextRandom();
-// Index of one pick among count entries.
-int PickIndex(int count);
+// Index of one pick among count entries: one draw, reduced modulo count.
+inline int PickIndex(int count) {
+    return NextRandom() % count;
+}

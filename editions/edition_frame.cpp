@@ -9,14 +9,14 @@ int32_t PLUGIN_CALL PublishInfo(char* nameBuffer, PluginCommandTable* table, int
     PublishName(nameBuffer, ThisEdition.name);
     if (table) table->count = 5;
     PublishRow(table, 0, ThisEdition.rowLabel, ThisEdition.rowCommand, "Type catagory here.");
-    PublishRow(table, 3, "Version", "xpltversion", nullptr);
+    PublishRow(table, 3, "Version", "xpltversion", {});
     return 1;
 }
 
 int32_t PLUGIN_CALL ParseCommand(const char* command, const char* argument, int32_t,
                                  char* resultText) {
     if (EqualNoCase(command, "/xpltversion")) {
-        ShowCommandBox(ThisEdition.helpText, ThisEdition.name, resultText);
+        ShowCommandBox(ThisEdition.helpText, ThisEdition.name.text, resultText);
         return 1;
     }
     if (EqualNoCase(command, ThisEdition.featureCommand))

@@ -2,12 +2,13 @@
 // values below; publishing and dispatching are one body for all of them.
 #pragma once
 
+#include "bridge/host_interface.h"
 #include "chat/text_tables.h"
 
 struct Edition {
-    const char* name;            // published name, also the help box caption
-    const char* rowLabel;        // row 0
-    const char* rowCommand;      // row 0, without the slash
+    SizedText name;              // published name, also the help box caption
+    SizedText rowLabel;          // row 0
+    SizedText rowCommand;        // row 0, without the slash
     const char* featureCommand;  // tested after "/xpltversion"
     CommandHandler feature;
     const char* helpText;        // the help-and-version box

@@ -25,3 +25,9 @@ for deliverable in full b a c; do
   "build/native/tests/native/dll_contents_${deliverable}_test" --gtest_filter='*SizeReport' |
     grep '^size:'
 done
+
+echo "== fuzzing ParseCommand of every edition and EqualNoCase (about 60 s)"
+bash tools/run-fuzz.sh
+
+echo "== benchmark: each call against its floor (reported, never enforced)"
+bash tools/run-bench.sh

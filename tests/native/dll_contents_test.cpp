@@ -64,7 +64,7 @@ Deliverable ThisDeliverable() {
         d.must.push_back(Whole(t));
     d.mustNot = {"Parlanto v2.21A", "Parlanto v2.21B", "Parlanto v2.21C", "Change Nickname"};
 #else
-    for (const char* t : {ThisEdition.helpText, ThisEdition.name, ThisEdition.rowLabel,
+    for (const char* t : {ThisEdition.helpText, ThisEdition.name.text, ThisEdition.rowLabel.text,
                           "Type catagory here.", "Version", "xpltversion"})
         d.must.push_back(Whole(t));
     marks(d.mustNot, kFullEditionMarks);

@@ -1,6 +1,5 @@
 #include "tests/standin/platform_standin.h"
 
-#include <atomic>
 #include <cstring>
 
 #include "bridge/platform.h"
@@ -15,8 +14,8 @@ void* sendContext = nullptr;
 bool forceRegister = false;
 unsigned forcedId = 0;
 intptr_t sendResult = 1;
-std::atomic<int> seedLoads{0};
 
+thread_local int seedLoads = 0;
 thread_local bool seeded = false;
 thread_local uint32_t seed = 0;
 
@@ -31,7 +30,7 @@ void CopyCut(char* to, const char* from, std::size_t size) {
 }  // namespace
 
 const StandinLog& Standin() {
-    log.seedLoads = seedLoads.load();
+    log.seedLoads = seedLoads;
     return log;
 }
 

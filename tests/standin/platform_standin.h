@@ -33,13 +33,13 @@ struct StandinLog {
     RegisterRecord registration[kStandinRecords];
     int sends;
     SendRecord send[kStandinRecords];
-    int seedLoads;  // draws of the generator on any thread
+    int seedLoads;  // draws of the generator on the calling thread
 };
 
 // What the stand-in has seen since the last reset.
 const StandinLog& Standin();
 
-// Forgets all records and hooks, and the calling thread's seed.
+// Forgets all records and hooks, and the calling thread's seed and draws.
 void StandinReset();
 
 // Called while a box is open (with the record just made) or a message is
