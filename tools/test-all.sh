@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs all the tests: the native logic tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the scans of the built
-# DLLs, then the four DLLs end to end under Wine through the host stand-in.
+# DLLs, fuzzing, the benchmark, then the four DLLs end to end under Wine
+# through the host stand-in.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -17,9 +18,6 @@ cmake --preset native >/dev/null
 cmake --build --preset native -j "$jobs"
 ctest --preset native -j "$jobs"
 
-echo "== end-to-end tests of the DLLs under Wine"
-bash tools/with-wine.sh ctest --preset windows -j 8
-
 echo "== size of each DLL against the texts it holds"
 for deliverable in full b a c; do
   "build/native/tests/native/dll_contents_${deliverable}_test" --gtest_filter='*SizeReport' |
@@ -31,3 +29,6 @@ bash tools/run-fuzz.sh
 
 echo "== benchmark: each call against its floor (reported, never enforced)"
 bash tools/run-bench.sh
+
+echo "== end-to-end tests of the DLLs under Wine"
+bash tools/with-wine.sh ctest --preset windows -j 8
