@@ -690,24 +690,8 @@ void TestNickname() {
 // Group: the broadcast while another process's window stops answering.
 
 void TestHungWindow() {
-    char exe[MAX_PATH];
-    GetModuleFileNameA(nullptr, exe, sizeof exe);
-    char* slash = std::strrchr(exe, '\\');
-    std::strcpy(slash ? slash + 1 : exe, "hung_window.exe");
-    char eventName[64];
-    std::snprintf(eventName, sizeof eventName, "ParlantoHungWindowReady%lu", GetCurrentProcessId());
-    HANDLE ready = CreateEventA(nullptr, TRUE, FALSE, eventName);
-    char commandLine[MAX_PATH + 96];
-    std::snprintf(commandLine, sizeof commandLine, "\"%s\" %s 40", exe, eventName);
-    STARTUPINFOA si = {};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi = {};
-    if (!ok(CreateProcessA(exe, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi),
-            "cannot start %s, error %lu", exe, GetLastError()))
-        return;
-    if (ok(host::WaitPumping(ready, 20000), "hung_window did not get ready within 20 s")) {
-        ok(FindWindowA(nullptr, "Parlanto hung window") != nullptr, "hung_window's window is not there");
-        const DWORD stopped = GetTickCount();
+    static host::HungWindow hung;
+    if (ok(host::StartHungWindow(&hung, 40), "%s", hung.error)) {
         // First while the window has stopped answering only just now, then
         // once it has not pumped for over 5 s and counts as hung.
         const struct {
@@ -715,16 +699,10 @@ void TestHungWindow() {
             DWORD sinceStop;
         } phases[] = {{"not answering for 0 s", 0}, {"hung for 6 s", 6000}};
         for (const auto& phase : phases) {
-            const DWORD spent = GetTickCount() - stopped;
-            if (spent < phase.sinceStop) {
-                HANDLE never = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-                host::WaitPumping(never, phase.sinceStop - spent);
-                CloseHandle(never);
-            }
-            DWORD exitCode = 0;
-            GetExitCodeProcess(pi.hProcess, &exitCode);
+            const DWORD spent = GetTickCount() - hung.stoppedAt;
+            if (spent < phase.sinceStop) host::PumpFor(phase.sinceStop - spent);
             SetContext("\"/xpltnick\", a window %s: ", phase.name);
-            ok(exitCode == STILL_ACTIVE, "hung_window has already ended");
+            ok(host::HungWindowRunning(&hung), "hung_window has already ended");
             const Session& s = RunSession({Call("/xpltnick", "")});
             const StepRecord& r = s.record[0];
             ok(r.ms < 15000, "the call took %lu ms", r.ms);
@@ -733,11 +711,7 @@ void TestHungWindow() {
         }
         ClearContext();
     }
-    TerminateProcess(pi.hProcess, 0);
-    WaitForSingleObject(pi.hProcess, 5000);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-    CloseHandle(ready);
+    host::StopHungWindow(&hung);
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ bool LoadPlugin(const char* path, Plugin* plugin) {
     } else {
         std::snprintf(windowsPath, sizeof windowsPath, "%s", path);
     }
+    std::memcpy(plugin->path, windowsPath, sizeof plugin->path);
     plugin->module = LoadLibraryA(windowsPath);
     if (!plugin->module) {
         std::snprintf(plugin->error, sizeof plugin->error, "LoadLibraryA(\"%s\") failed, error %lu",
@@ -85,6 +86,13 @@ bool LoadPlugin(const char* path, Plugin* plugin) {
 void UnloadPlugin(Plugin* plugin) {
     if (plugin->module) FreeLibrary(plugin->module);
     std::memset(plugin, 0, sizeof *plugin);
+}
+
+bool ReloadPlugin(Plugin* plugin) {
+    char path[sizeof plugin->path];
+    std::memcpy(path, plugin->path, sizeof path);
+    UnloadPlugin(plugin);
+    return LoadPlugin(path, plugin);
 }
 
 // ---------------------------------------------------------------------------
@@ -281,6 +289,63 @@ void StopBoxWatch(BoxWatch* watch) {
     if (watch->hook) UnhookWindowsHookEx(watch->hook);
     watch->hook = nullptr;
     if (t_watch == watch) t_watch = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// The hung window.
+
+bool StartHungWindow(HungWindow* hung, int seconds) {
+    std::memset(hung, 0, sizeof *hung);
+    char exe[MAX_PATH];
+    GetModuleFileNameA(nullptr, exe, sizeof exe);
+    char* slash = std::strrchr(exe, '\\');
+    std::strcpy(slash ? slash + 1 : exe, "hung_window.exe");
+    char eventName[64];
+    std::snprintf(eventName, sizeof eventName, "ParlantoHungWindowReady%lu", GetCurrentProcessId());
+    hung->ready = CreateEventA(nullptr, TRUE, FALSE, eventName);
+    char commandLine[MAX_PATH + 96];
+    std::snprintf(commandLine, sizeof commandLine, "\"%s\" %s %d", exe, eventName, seconds);
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    if (!hung->ready || !CreateProcessA(exe, commandLine, nullptr, nullptr, FALSE, 0, nullptr,
+                                        nullptr, &si, &hung->process)) {
+        std::snprintf(hung->error, sizeof hung->error, "cannot start %s, error %lu", exe,
+                      GetLastError());
+        return false;
+    }
+    if (!WaitPumping(hung->ready, 20000)) {
+        std::snprintf(hung->error, sizeof hung->error, "hung_window did not get ready within 20 s");
+        return false;
+    }
+    hung->stoppedAt = GetTickCount();
+    if (!FindWindowA(nullptr, "Parlanto hung window")) {
+        std::snprintf(hung->error, sizeof hung->error, "hung_window's window is not there");
+        return false;
+    }
+    return true;
+}
+
+bool HungWindowRunning(const HungWindow* hung) {
+    DWORD exitCode = 0;
+    return hung->process.hProcess && GetExitCodeProcess(hung->process.hProcess, &exitCode) &&
+           exitCode == STILL_ACTIVE;
+}
+
+void StopHungWindow(HungWindow* hung) {
+    if (hung->process.hProcess) {
+        TerminateProcess(hung->process.hProcess, 0);
+        WaitForSingleObject(hung->process.hProcess, 5000);
+        CloseHandle(hung->process.hProcess);
+    }
+    if (hung->process.hThread) CloseHandle(hung->process.hThread);
+    if (hung->ready) CloseHandle(hung->ready);
+    std::memset(hung, 0, sizeof *hung);
+}
+
+void PumpFor(DWORD ms) {
+    HANDLE never = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    WaitPumping(never, ms);
+    CloseHandle(never);
 }
 
 // ---------------------------------------------------------------------------

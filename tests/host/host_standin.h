@@ -35,6 +35,7 @@ struct Plugin {
     UninitializeFn uninitialize;
     void* byName[kExportCount];     // GetProcAddress by name
     void* byOrdinal[kExportCount];  // GetProcAddress by ordinal 1..4
+    char path[MAX_PATH + 2];        // as passed to LoadLibraryA
     char error[256];                // why LoadPlugin failed
 };
 
@@ -44,6 +45,8 @@ struct Plugin {
 // resolves to another address than its name.
 bool LoadPlugin(const char* path, Plugin* plugin);
 void UnloadPlugin(Plugin* plugin);
+// FreeLibrary, then LoadPlugin from the same path.
+bool ReloadPlugin(Plugin* plugin);
 
 // Calls fn with n 32-bit arguments pushed right to left and reports how many
 // bytes of arguments the callee left on the stack: 0 for a __stdcall callee
@@ -146,6 +149,27 @@ struct BoxWatch {
 
 bool StartBoxWatch(BoxWatch* watch);
 void StopBoxWatch(BoxWatch* watch);
+
+// ---------------------------------------------------------------------------
+// A top-level window of another process that stops answering: hung_window.exe
+// from the calling program's directory. Its window, "Parlanto hung window",
+// is up and no longer pumped once StartHungWindow has returned true; the
+// process ends on its own after the given time, or at StopHungWindow.
+struct HungWindow {
+    PROCESS_INFORMATION process;
+    HANDLE ready;
+    DWORD stoppedAt;  // GetTickCount() when it was seen to stop pumping
+    char error[256];  // why StartHungWindow failed
+};
+
+// Starts the process and waits for its window, handling the calling
+// thread's messages meanwhile (at most 20 s).
+bool StartHungWindow(HungWindow* hung, int seconds);
+bool HungWindowRunning(const HungWindow* hung);
+void StopHungWindow(HungWindow* hung);
+
+// Handles the calling thread's messages for the given time.
+void PumpFor(DWORD ms);
 
 // ---------------------------------------------------------------------------
 // Printing: bytes outside printable ASCII as \xNN, LF as \n.
