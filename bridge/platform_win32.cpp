@@ -8,7 +8,7 @@ namespace {
 
 // How long a broadcast waits for a top-level window that does not answer.
 // SMTO_ABORTIFHUNG skips windows that already count as hung at once.
-constexpr UINT kSendTimeoutMs = 3000;
+constexpr UINT kSendTimeoutMs = 2000;
 
 // The seed lives in the slot's value itself, kept as seed ^ 1 so that a
 // thread's empty slot (0) reads as seed 1. The runtime's start-up allocates

@@ -32,3 +32,8 @@ bash tools/run-bench.sh
 
 echo "== end-to-end tests of the DLLs under Wine"
 bash tools/with-wine.sh ctest --preset windows -j 8
+
+echo "== endurance figures"
+awk '/^[0-9]+\/[0-9]+ Testing: /{name=$3}
+     /^info: (memory growth|free TLS|nickname broadcast)/{sub(/^info: /, ""); printf "%-30s %s\n", name, $0}' \
+  build/windows/Testing/Temporary/LastTest.log
