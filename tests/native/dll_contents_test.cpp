@@ -112,6 +112,22 @@ TEST(DllContents, HoldsItsTextsAndNoneOfTheOthers) {
         EXPECT_EQ(std::string::npos, dll.find(text)) << d.file << " holds \"" << text << "\"";
 }
 
+// A stripped image: the COFF header names no symbol table.
+TEST(DllContents, IsStripped) {
+    std::string dll = ReadDll(ThisDeliverable().file);
+    ASSERT_GT(dll.size(), 0x40u);
+    auto word = [&dll](std::size_t at) {
+        uint32_t value = 0;
+        std::memcpy(&value, dll.data() + at, sizeof value);
+        return value;
+    };
+    std::size_t pe = word(0x3C);
+    ASSERT_LT(pe + 24, dll.size());
+    ASSERT_EQ(0, std::memcmp(dll.data() + pe, "PE\0\0", 4));
+    EXPECT_EQ(0u, word(pe + 4 + 8)) << "PointerToSymbolTable";
+    EXPECT_EQ(0u, word(pe + 4 + 12)) << "NumberOfSymbols";
+}
+
 // File size against the bytes of the texts it must hold; the difference is
 // the code, the runtime and the PE structure.
 TEST(DllContents, SizeReport) {
