@@ -86,22 +86,6 @@ const host::BoxSeen* ExpectBox(const Session& s, const StepRecord& r, const char
 // ---------------------------------------------------------------------------
 // Group: PublishInfo.
 
-// Where an offset of the command table lies, for failure lines.
-const char* TableField(size_t offset) {
-    static char text[64];
-    if (offset < host::kLabelsOffset) return "count";
-    const char* array = offset < host::kCommandsOffset ? "labels"
-                        : offset < host::kHintsOffset  ? "commands"
-                                                       : "hints";
-    const size_t start = offset < host::kCommandsOffset ? host::kLabelsOffset
-                         : offset < host::kHintsOffset  ? host::kCommandsOffset
-                                                        : host::kHintsOffset;
-    std::snprintf(text, sizeof text, "%s[%u] byte %u", array,
-                  static_cast<unsigned>((offset - start) / host::kSlotSize),
-                  static_cast<unsigned>((offset - start) % host::kSlotSize));
-    return text;
-}
-
 void TestPublish() {
     const Deliverable& d = *g_edition;
     // The record as the host must find it: the fill everywhere except count,
@@ -142,14 +126,7 @@ void TestPublish() {
         ok(g_plugin.publishInfo(reinterpret_cast<char*>(name), table, c.unused) == 1, "did not return 1");
         ok(std::memcmp(name, expectedName, sizeof name) == 0, "name buffer \"%s\", expected \"%s\"",
            Escaped(name, sizeof name), d.name);
-        size_t at = 0;
-        while (at < sizeof table && table[at] == expectedTable[at]) ++at;
-        const size_t slot = at >= sizeof table || at < host::kLabelsOffset
-                                ? 0
-                                : at - (at - host::kLabelsOffset) % host::kSlotSize;
-        ok(at == sizeof table, "record differs at offset %u (%s): 0x%02X, expected 0x%02X; slot holds \"%s\"",
-           static_cast<unsigned>(at), TableField(at), at < sizeof table ? table[at] : 0,
-           at < sizeof table ? expectedTable[at] : 0, EscapedZ(table + slot, host::kSlotSize));
+        e2e::ExpectTable(table, expectedTable);
     }
     ClearContext();
 }

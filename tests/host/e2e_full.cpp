@@ -10,79 +10,34 @@
 // thread, and the watch sees the boxes that the call shows.
 // Prints one line per failed check and "N passed, M failed" last; the exit
 // code is 1 when a check failed.
-#include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
+#include "tests/host/deliverables.h"
 #include "tests/host/host_standin.h"
+#include "tests/host/test_support.h"
 
+using deliverables::kChirpletList;
+using deliverables::kHello1;
+using deliverables::kHello2;
+using deliverables::kNickname1;
+using deliverables::kNickname7;
+using deliverables::kQuoteList;
+using e2e::ClearContext;
+using e2e::Escaped;
+using e2e::EscapedZ;
+using e2e::ExpectNickname;
+using e2e::ExpectQuiet;
+using e2e::ExpectResultText;
+using e2e::ExpectUntouched;
+using e2e::RunSession;
+using e2e::Session;
+using e2e::SetContext;
+using e2e::StepRecord;
 using host::kResultSize;
 
 namespace {
-
-// ---------------------------------------------------------------------------
-// Checks, after Wine's conformance tests.
-
-int g_passed;
-int g_failed;
-char g_context[256];
-
-void SetContext(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(g_context, sizeof g_context, format, args);
-    va_end(args);
-}
-
-void ClearContext() { g_context[0] = '\0'; }
-
-bool Check(bool condition, const char* file, int line, const char* format, ...) {
-    if (condition) {
-        ++g_passed;
-        return true;
-    }
-    ++g_failed;
-    const char* name = std::strrchr(file, '/');
-    std::printf("%s:%d: Test failed: %s", name ? name + 1 : file, line, g_context);
-    va_list args;
-    va_start(args, format);
-    std::vprintf(format, args);
-    va_end(args);
-    std::putchar('\n');
-    std::fflush(stdout);
-    return false;
-}
-
-#define ok(condition, ...) Check((condition), __FILE__, __LINE__, __VA_ARGS__)
-
-void PrintSummary() {
-    std::printf("%d passed, %d failed\n", g_passed, g_failed);
-    std::fflush(stdout);
-}
-
-// Bytes as C-like text for failure lines; four results can be in use at once.
-const char* Escaped(const void* data, size_t length) {
-    static char buffers[4][4 * 2048 + 1];
-    static int next;
-    char* out = buffers[next++ % 4];
-    char* p = out;
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < length && i < 2048; ++i) {
-        const unsigned char c = bytes[i];
-        if (c == '\n') p += std::sprintf(p, "\\n");
-        else if (c == '\\') p += std::sprintf(p, "\\\\");
-        else if (c >= 0x20 && c < 0x7F) *p++ = static_cast<char>(c);
-        else p += std::sprintf(p, "\\x%02X", c);
-    }
-    *p = '\0';
-    return out;
-}
-
-const char* EscapedZ(const void* text, size_t size) {
-    return Escaped(text, strnlen(static_cast<const char*>(text), size));
-}
 
 // ---------------------------------------------------------------------------
 // What the full edition is known to write and show.
@@ -117,189 +72,14 @@ constexpr char kVersionStart[] =
     "build: 19.09.2004\n"
     "Quotes: 115 (23 catagory's) Chirplets: 35 (6 catagory's) Nicknames: 20\n";
 
-constexpr char kQuoteList[] =
-    "Possible catagory's:\n"
-    "\n"
-    "anger , brain , computer , drugs , evil\n"
-    "freedom , god , hollywood , internet , justice\n"
-    "knowledge , love , money , nature , optimism\n"
-    "peace , quotes , reality , sience , television\n"
-    "uncertainty , violence , war\n"
-    "\n"
-    "Example:\"/xq anger\"";
-static_assert(sizeof kQuoteList - 1 == 250, "quote list");
-
-constexpr char kChirpletList[] =
-    "Possible catagory's:\n"
-    "\n"
-    "hello , bye , insult , yes , no\n"
-    "\n"
-    "Example:\"/xcl hello\"";
-static_assert(sizeof kChirpletList - 1 == 75, "chirplet list");
-
-// The picks with index 1 and 2 (the first two draws of a thread).
-constexpr char kHello1[] = "\x03#005500Hey!\n#\x03#005500How are you?";
-constexpr char kHello2[] = "\x03#005500Hi\n#1#\x03#005500What's up?";
-static_assert(sizeof kHello1 - 1 == 34 && sizeof kHello2 - 1 == 32, "hello entries");
-constexpr char kNickname1[] =
-    "I am me... and you are you... but... a face like yours belongs in the zoo!!";
-constexpr char kNickname7[] =
-    "It's better to let someone think you're an idiot than to open you're mouth and prove it.";
-
 // ---------------------------------------------------------------------------
 // The plug-in under test.
 
-const char* g_path;
 host::Plugin g_plugin;
 
-// ---------------------------------------------------------------------------
-// Sessions: steps run in order on one new thread.
-
-struct Step {
-    enum Kind { kCall, kReload, kHostDraws } kind;
-    const char* command;
-    const char* argument;
-    int32_t unused;
-};
-
-Step Call(const char* command, const char* argument, int32_t unused = 0) {
-    return {Step::kCall, command, argument, unused};
-}
-constexpr Step kReload = {Step::kReload, nullptr, nullptr, 0};
-// The host draws from the C runtime's own generator on the session thread.
-constexpr Step kHostDraws = {Step::kHostDraws, nullptr, nullptr, 0};
-
-constexpr int kMaxSteps = 6;
-
-struct StepRecord {
-    int32_t result;
-    unsigned char text[kResultSize];  // ResultText after the call
-    int firstBox, boxes;              // boxes shown during the call
-    int firstArrival, arrivals;       // messages that arrived before the call returned
-    int lateArrivals;                 // ... and once the thread pumped afterwards
-    DWORD ms;
-};
-
-struct Session {
-    int steps;
-    Step step[kMaxSteps];
-    StepRecord record[kMaxSteps];
-    bool ready;
-    host::HostWindow window;
-    host::BoxWatch watch;
-};
-
-void RunStep(Session& s, const Step& step, StepRecord& r) {
-    std::memset(&r, 0, sizeof r);
-    if (step.kind == Step::kReload) {
-        host::UnloadPlugin(&g_plugin);
-        r.result = host::LoadPlugin(g_path, &g_plugin);
-        return;
-    }
-    if (step.kind == Step::kHostDraws) {
-        for (int i = 0; i < 3; ++i) r.result += std::rand();
-        return;
-    }
-    if (!g_plugin.parseCommand) {  // a reload before has failed
-        r.result = -1;
-        return;
-    }
-    unsigned char buffer[kResultSize];
-    host::FillPattern(buffer, sizeof buffer);
-    s.watch.result = buffer;
-    r.firstBox = s.watch.boxes;
-    r.firstArrival = s.window.arrivals;
-    const DWORD start = GetTickCount();
-    r.result = g_plugin.parseCommand(step.command, step.argument, step.unused,
-                                     reinterpret_cast<char*>(buffer));
-    r.ms = GetTickCount() - start;
-    r.boxes = s.watch.boxes - r.firstBox;
-    r.arrivals = s.window.arrivals - r.firstArrival;
-    s.watch.result = nullptr;
-    std::memcpy(r.text, buffer, sizeof buffer);
-    host::PumpMessages();
-    r.lateArrivals = s.window.arrivals - r.firstArrival - r.arrivals;
-}
-
-DWORD WINAPI SessionThread(void* parameter) {
-    Session& s = *static_cast<Session*>(parameter);
-    s.watch.result = nullptr;
-    s.ready = host::CreateHostWindow(&s.window) && host::StartBoxWatch(&s.watch);
-    if (s.ready)
-        for (int i = 0; i < s.steps; ++i) RunStep(s, s.step[i], s.record[i]);
-    host::StopBoxWatch(&s.watch);
-    host::DestroyHostWindow(&s.window);
-    return 0;
-}
-
-// Runs the steps on a new thread and waits for it, handling this thread's
-// messages meanwhile. A session that does not end (a box that nobody closed,
-// a broadcast that never returns) ends the whole test run.
-Session& RunSession(std::initializer_list<Step> steps) {
-    static Session s;
-    std::memset(&s, 0, sizeof s);
-    for (const Step& step : steps) s.step[s.steps++] = step;
-    HANDLE thread = CreateThread(nullptr, 0, SessionThread, &s, 0, nullptr);
-    if (!ok(thread != nullptr, "CreateThread failed, error %lu", GetLastError())) return s;
-    if (!host::WaitPumping(thread, 60000)) {
-        ok(false, "the session did not end within 60 s; giving up");
-        PrintSummary();
-        std::fflush(stdout);
-        TerminateProcess(GetCurrentProcess(), 1);
-    }
-    CloseHandle(thread);
-    ok(s.ready, "the session's host window or box watch could not be set up");
-    return s;
-}
-
-// ---------------------------------------------------------------------------
-// Checks of one call.
-
-void ExpectUntouched(const StepRecord& r) {
-    const size_t at = host::FirstNonPattern(r.text, kResultSize);
-    ok(at == kResultSize, "ResultText was written, from offset %u: \"%s\"", static_cast<unsigned>(at),
-       at < kResultSize ? EscapedZ(r.text + at, kResultSize - at) : "");
-}
-
-// ResultText holds the text and its terminator; every byte behind is the host's.
-void ExpectResultText(const StepRecord& r, const char* expected, size_t length) {
-    ok(std::memcmp(r.text, expected, length + 1) == 0, "ResultText is \"%s\", expected \"%s\"",
-       EscapedZ(r.text, kResultSize), Escaped(expected, length));
-    const size_t at = host::FirstNonPattern(r.text, kResultSize, length + 1);
-    ok(at == kResultSize, "ResultText byte %u behind the text was written",
-       static_cast<unsigned>(at));
-}
-
-void ExpectQuiet(const StepRecord& r) {
-    ok(r.boxes == 0, "%d boxes were shown", r.boxes);
-    ok(r.arrivals + r.lateArrivals == 0, "%d host messages arrived", r.arrivals + r.lateArrivals);
-}
-
-// A quote entry: saying, byte 0x03, the colour, "{", attribution, "}". Returns
-// what is wrong with it, or null.
-const char* QuoteFault(const unsigned char* text, const char* colour) {
-    static char fault[160];
-    const size_t length = strnlen(reinterpret_cast<const char*>(text), kResultSize);
-    if (length > 240) return "no terminator within 241 bytes";
-    const unsigned char* code = static_cast<const unsigned char*>(std::memchr(text, 0x03, length));
-    if (!code) return "no byte 0x03";
-    if (std::memchr(code + 1, 0x03, length - (code + 1 - text))) return "more than one byte 0x03";
-    const size_t saying = static_cast<size_t>(code - text);
-    if (saying == 0 || text[0] == ' ' || text[0] == '\n') return "the saying is empty or starts blank";
-    if (text[saying - 1] == ' ' || text[saying - 1] == '\n') return "the saying ends blank";
-    for (size_t i = 0; i < saying; ++i)
-        if ((text[i] < 0x20 && text[i] != '\n') || text[i] == 0x7F) return "a control byte in the saying";
-    std::snprintf(fault, sizeof fault, "%s{", colour);
-    if (std::strncmp(reinterpret_cast<const char*>(code + 1), fault, std::strlen(fault)) != 0) {
-        std::snprintf(fault, sizeof fault, "0x03 is not followed by \"%s{\"", colour);
-        return fault;
-    }
-    const unsigned char* author = code + 1 + std::strlen(colour) + 1;
-    const unsigned char* end = text + length;
-    if (end - author < 2 || end[-1] != '}') return "no attribution closed by \"}\" at the end";
-    for (const unsigned char* p = author; p < end - 1; ++p)
-        if (*p < 0x20 || *p == '{' || *p == '}') return "a brace or control byte in the attribution";
-    return nullptr;
+// A call of the plug-in under test, as a step of a session.
+e2e::Step Call(const char* command, const char* argument, int32_t unused = 0) {
+    return e2e::Call(&g_plugin, command, argument, unused);
 }
 
 // ---------------------------------------------------------------------------
@@ -405,22 +185,6 @@ void TestExports() {
 // ---------------------------------------------------------------------------
 // Group: PublishInfo.
 
-// Where an offset of the command table lies, for failure lines.
-const char* TableField(size_t offset) {
-    static char text[64];
-    if (offset < host::kLabelsOffset) return "count";
-    const char* array = offset < host::kCommandsOffset ? "labels"
-                        : offset < host::kHintsOffset  ? "commands"
-                                                       : "hints";
-    const size_t start = offset < host::kCommandsOffset ? host::kLabelsOffset
-                         : offset < host::kHintsOffset  ? host::kCommandsOffset
-                                                        : host::kHintsOffset;
-    std::snprintf(text, sizeof text, "%s[%u] byte %u", array,
-                  static_cast<unsigned>((offset - start) / host::kSlotSize),
-                  static_cast<unsigned>((offset - start) % host::kSlotSize));
-    return text;
-}
-
 void TestPublish() {
     // The record as the host must find it: the fill everywhere except count
     // and the texts (with terminators) of the five rows.
@@ -458,14 +222,7 @@ void TestPublish() {
         ok(g_plugin.publishInfo(reinterpret_cast<char*>(name), table, c.unused) == 1, "did not return 1");
         ok(std::memcmp(name, expectedName, sizeof name) == 0, "name buffer \"%s\", expected \"%s\" and the fill",
            Escaped(name, sizeof name), kName);
-        size_t at = 0;
-        while (at < sizeof table && table[at] == expectedTable[at]) ++at;
-        const size_t slot = at >= sizeof table || at < host::kLabelsOffset
-                                ? 0
-                                : at - (at - host::kLabelsOffset) % host::kSlotSize;
-        ok(at == sizeof table, "record differs at offset %u (%s): 0x%02X, expected 0x%02X; slot holds \"%s\"",
-           static_cast<unsigned>(at), TableField(at), at < sizeof table ? table[at] : 0,
-           at < sizeof table ? expectedTable[at] : 0, EscapedZ(table + slot, host::kSlotSize));
+        e2e::ExpectTable(table, expectedTable);
         if (&c == &calls[0]) g_plugin.initialize(0, 0, 0);
     }
     ClearContext();
@@ -482,11 +239,8 @@ void TestCommands() {
         SetContext("\"/xq\" \"love\": ");
         const StepRecord& r = RunSession({Call("/xq", "love")}).record[0];
         ok(r.result == 1, "returned %ld", static_cast<long>(r.result));
-        const char* fault = QuoteFault(r.text, "#800000");
+        const char* fault = e2e::QuoteFault(r.text, "#800000");
         ok(fault == nullptr, "%s: \"%s\"", fault, EscapedZ(r.text, kResultSize));
-        const size_t length = strnlen(reinterpret_cast<const char*>(r.text), kResultSize);
-        const size_t at = host::FirstNonPattern(r.text, kResultSize, length + 1);
-        ok(at == kResultSize, "byte %u behind the quote was written", static_cast<unsigned>(at));
         ExpectQuiet(r);
         std::memcpy(love, r.text, sizeof love);
     }
@@ -511,7 +265,7 @@ void TestCommands() {
         const StepRecord& r = RunSession({Call(c.command, c.argument, c.unused)}).record[0];
         ok(r.result == 1, "returned %ld", static_cast<long>(r.result));
         if (c.expected) {
-            ExpectResultText(r, c.expected, std::strlen(c.expected));
+            ExpectResultText(r, c.expected);
         } else {
             ok(std::memcmp(r.text, love, kResultSize) == 0, "\"%s\" differs from the first \"/xq love\"",
                EscapedZ(r.text, kResultSize));
@@ -554,14 +308,14 @@ void TestCommands() {
     {
         SetContext("seed: ");
         const Session& s = RunSession({Call("/xcl", "hello"), Call("/xq", "nothing"), Call("/xcl", ""),
-                                       kHostDraws, Call("/xcl", "hello")});
-        ExpectResultText(s.record[0], kHello1, sizeof kHello1 - 1);
-        ExpectResultText(s.record[4], kHello2, sizeof kHello2 - 1);
+                                       e2e::HostDraws(), Call("/xcl", "hello")});
+        ExpectResultText(s.record[0], kHello1);
+        ExpectResultText(s.record[4], kHello2);
         SetContext("seed after a reload: ");
-        const Session& t = RunSession({Call("/xcl", "hello"), kReload, Call("/xcl", "hello")});
+        const Session& t = RunSession({Call("/xcl", "hello"), e2e::Reload(&g_plugin), Call("/xcl", "hello")});
         ok(t.record[1].result == 1, "reloading failed: %s", g_plugin.error);
-        ExpectResultText(t.record[0], kHello1, sizeof kHello1 - 1);
-        ExpectResultText(t.record[2], kHello1, sizeof kHello1 - 1);
+        ExpectResultText(t.record[0], kHello1);
+        ExpectResultText(t.record[2], kHello1);
     }
 
     // After Uninitialize (twice) the plug-in answers as before.
@@ -570,7 +324,7 @@ void TestCommands() {
     SetContext("after Uninitialize: ");
     const StepRecord& r = RunSession({Call("/xcl", "hello")}).record[0];
     ok(r.result == 1, "returned %ld", static_cast<long>(r.result));
-    ExpectResultText(r, kHello1, sizeof kHello1 - 1);
+    ExpectResultText(r, kHello1);
     ClearContext();
     g_plugin.initialize(0, 0, 0);
 }
@@ -620,7 +374,7 @@ void TestBoxes() {
         ok(box.owner == nullptr, "owner window %p", static_cast<void*>(box.owner));
         ok(box.resultCaptured && host::FirstNonPattern(box.resultWhileOpen, kResultSize) == kResultSize,
            "ResultText was written before the box was closed: \"%s\"", EscapedZ(box.resultWhileOpen, kResultSize));
-        ExpectResultText(r, "", 0);
+        ExpectResultText(r, "");
         ok(r.arrivals + r.lateArrivals == 0, "%d host messages arrived", r.arrivals + r.lateArrivals);
     }
     ClearContext();
@@ -628,26 +382,6 @@ void TestBoxes() {
 
 // ---------------------------------------------------------------------------
 // Group: the nickname broadcast.
-
-// The call's one arrival: "MessengerPlus_SetName", lParam 0, wParam the
-// address of the expected text inside the DLL, handled before the call returned.
-void ExpectNickname(const Session& s, const StepRecord& r, const char* expected) {
-    ok(r.result == 1, "returned %ld", static_cast<long>(r.result));
-    ExpectUntouched(r);
-    ok(r.boxes == 0, "%d boxes were shown", r.boxes);
-    ok(r.lateArrivals == 0, "%d messages arrived after the call had returned", r.lateArrivals);
-    if (!ok(r.arrivals == 1, "%d messages arrived during the call, expected 1", r.arrivals)) return;
-    const host::Arrival& a = s.window.arrival[r.firstArrival];
-    ok(a.isSetName, "message 0x%X is not MessengerPlus_SetName", a.message);
-    ok(a.lParam == 0, "lParam %ld", static_cast<long>(a.lParam));
-    ok(std::strcmp(a.text, expected) == 0, "name \"%s\", expected \"%s\"", a.text, expected);
-    const auto* base = reinterpret_cast<const unsigned char*>(g_plugin.module);
-    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(
-        base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
-    const auto* name = reinterpret_cast<const unsigned char*>(a.wParam);
-    ok(name >= base && name < base + nt->OptionalHeader.SizeOfImage,
-       "wParam %p lies outside the DLL's image", static_cast<const void*>(name));
-}
 
 void TestNickname() {
     // The message goes to every top-level window: also to one of this
@@ -689,30 +423,7 @@ void TestNickname() {
 // ---------------------------------------------------------------------------
 // Group: the broadcast while another process's window stops answering.
 
-void TestHungWindow() {
-    static host::HungWindow hung;
-    if (ok(host::StartHungWindow(&hung, 40), "%s", hung.error)) {
-        // First while the window has stopped answering only just now, then
-        // once it has not pumped for over 5 s and counts as hung.
-        const struct {
-            const char* name;
-            DWORD sinceStop;
-        } phases[] = {{"not answering for 0 s", 0}, {"hung for 6 s", 6000}};
-        for (const auto& phase : phases) {
-            const DWORD spent = GetTickCount() - hung.stoppedAt;
-            if (spent < phase.sinceStop) host::PumpFor(phase.sinceStop - spent);
-            SetContext("\"/xpltnick\", a window %s: ", phase.name);
-            ok(host::HungWindowRunning(&hung), "hung_window has already ended");
-            const Session& s = RunSession({Call("/xpltnick", "")});
-            const StepRecord& r = s.record[0];
-            ok(r.ms < 15000, "the call took %lu ms", r.ms);
-            ExpectNickname(s, r, kNickname1);
-            std::printf("info: nickname broadcast with a window %s took %lu ms\n", phase.name, r.ms);
-        }
-        ClearContext();
-    }
-    host::StopHungWindow(&hung);
-}
+void TestHungWindow() { e2e::ExpectNicknameBesideHungWindow(&g_plugin, kNickname1); }
 
 }  // namespace
 
@@ -721,31 +432,18 @@ int main(int argc, char** argv) {
         std::printf("usage: e2e_full <Parlanto.dll> [exports|publish|commands|boxes|nickname|hung...]\n");
         return 2;
     }
-    const struct {
-        const char* name;
-        void (*run)();
-    } groups[] = {
+    const e2e::Group groups[] = {
         {"exports", TestExports}, {"publish", TestPublish}, {"commands", TestCommands},
         {"boxes", TestBoxes},     {"nickname", TestNickname}, {"hung", TestHungWindow},
     };
-    g_path = argv[1];
-    if (!ok(host::LoadPlugin(g_path, &g_plugin), "%s", g_plugin.error)) {
-        PrintSummary();
+    if (!ok(host::LoadPlugin(argv[1], &g_plugin), "%s", g_plugin.error)) {
+        e2e::PrintSummary();
         return 1;
     }
     const DWORD start = GetTickCount();
-    for (const auto& group : groups) {
-        bool selected = argc == 2;
-        for (int i = 2; i < argc; ++i) selected = selected || std::strcmp(argv[i], group.name) == 0;
-        if (selected) group.run();
-    }
-    for (int i = 2; i < argc; ++i) {
-        bool known = false;
-        for (const auto& group : groups) known = known || std::strcmp(argv[i], group.name) == 0;
-        ok(known, "no test group \"%s\"", argv[i]);
-    }
+    e2e::RunGroups(groups, sizeof groups / sizeof groups[0], argc, argv, 2);
     host::UnloadPlugin(&g_plugin);
     std::printf("info: %lu ms\n", GetTickCount() - start);
-    PrintSummary();
-    return g_failed != 0;
+    e2e::PrintSummary();
+    return e2e::FailedChecks() != 0;
 }

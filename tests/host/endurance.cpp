@@ -297,28 +297,7 @@ void TestHungWindow() {
     if (!ok(g_deliverable->pick == Pick::kNickname || !g_deliverable->edition, "%s has no nickname command",
             g_deliverable->file))
         return;
-    static host::HungWindow hung;
-    if (ok(host::StartHungWindow(&hung, 40), "%s", hung.error)) {
-        // First while the window has stopped answering only just now, then
-        // once it has not pumped for over 5 s and counts as hung.
-        const struct {
-            const char* name;
-            DWORD sinceStop;
-        } phases[] = {{"not answering for 0 s", 0}, {"hung for 6 s", 6000}};
-        for (const auto& phase : phases) {
-            const DWORD spent = GetTickCount() - hung.stoppedAt;
-            if (spent < phase.sinceStop) host::PumpFor(phase.sinceStop - spent);
-            SetContext("\"/xpltnick\", a window %s: ", phase.name);
-            ok(host::HungWindowRunning(&hung), "hung_window has already ended");
-            const e2e::Session& s = e2e::RunSession({e2e::Call(&g_plugin, "/xpltnick", "")});
-            const e2e::StepRecord& r = s.record[0];
-            ok(r.ms < 15000, "the call took %lu ms", r.ms);
-            e2e::ExpectNickname(s, r, deliverables::kNickname1);
-            std::printf("info: nickname broadcast with a window %s took %lu ms\n", phase.name, r.ms);
-        }
-        ClearContext();
-    }
-    host::StopHungWindow(&hung);
+    e2e::ExpectNicknameBesideHungWindow(&g_plugin, deliverables::kNickname1);
 }
 
 }  // namespace

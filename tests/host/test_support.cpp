@@ -3,6 +3,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace e2e {
@@ -97,6 +98,10 @@ void RunStep(Session& s, const Step& step, StepRecord& r) {
         r.result = host::ReloadPlugin(step.plugin);
         return;
     }
+    if (step.kind == Step::kHostDraws) {
+        for (int i = 0; i < 3; ++i) r.result += std::rand();
+        return;
+    }
     if (!step.plugin->parseCommand) {  // a reload before has failed
         r.result = -1;
         return;
@@ -150,6 +155,40 @@ const Session& RunSession(const Step* steps, int count) {
     CloseHandle(thread);
     ok(s.ready, "the session's host window or box watch could not be set up");
     return s;
+}
+
+// ---------------------------------------------------------------------------
+// The command table.
+
+namespace {
+
+// Where an offset of the command table lies, for failure lines.
+const char* TableField(size_t offset) {
+    static char text[64];
+    if (offset < host::kLabelsOffset) return "count";
+    const char* array = offset < host::kCommandsOffset ? "labels"
+                        : offset < host::kHintsOffset  ? "commands"
+                                                       : "hints";
+    const size_t start = offset < host::kCommandsOffset ? host::kLabelsOffset
+                         : offset < host::kHintsOffset  ? host::kCommandsOffset
+                                                        : host::kHintsOffset;
+    std::snprintf(text, sizeof text, "%s[%u] byte %u", array,
+                  static_cast<unsigned>((offset - start) / host::kSlotSize),
+                  static_cast<unsigned>((offset - start) % host::kSlotSize));
+    return text;
+}
+
+}  // namespace
+
+void ExpectTable(const unsigned char* table, const unsigned char* expected) {
+    constexpr size_t size = host::kTableSize;
+    size_t at = 0;
+    while (at < size && table[at] == expected[at]) ++at;
+    const size_t slot =
+        at >= size || at < host::kLabelsOffset ? 0 : at - (at - host::kLabelsOffset) % host::kSlotSize;
+    ok(at == size, "record differs at offset %u (%s): 0x%02X, expected 0x%02X; slot holds \"%s\"",
+       static_cast<unsigned>(at), TableField(at), at < size ? table[at] : 0, at < size ? expected[at] : 0,
+       EscapedZ(table + slot, host::kSlotSize));
 }
 
 // ---------------------------------------------------------------------------
@@ -213,6 +252,29 @@ void ExpectNickname(const Session& s, const StepRecord& r, const char* expected)
     ok(std::strcmp(a.text, expected) == 0, "name \"%s\", expected \"%s\"", a.text, expected);
     ok(a.wParam >= r.imageStart && a.wParam < r.imageEnd, "wParam %p lies outside the DLL's image",
        reinterpret_cast<void*>(a.wParam));
+}
+
+void ExpectNicknameBesideHungWindow(host::Plugin* plugin, const char* expected) {
+    static host::HungWindow hung;
+    if (ok(host::StartHungWindow(&hung, 40), "%s", hung.error)) {
+        const struct {
+            const char* name;
+            DWORD sinceStop;
+        } phases[] = {{"not answering for 0 s", 0}, {"hung for 6 s", 6000}};
+        for (const auto& phase : phases) {
+            const DWORD spent = GetTickCount() - hung.stoppedAt;
+            if (spent < phase.sinceStop) host::PumpFor(phase.sinceStop - spent);
+            SetContext("\"/xpltnick\", a window %s: ", phase.name);
+            ok(host::HungWindowRunning(&hung), "hung_window has already ended");
+            const Session& s = RunSession({Call(plugin, "/xpltnick", "")});
+            const StepRecord& r = s.record[0];
+            ok(r.ms < 15000, "the call took %lu ms", r.ms);
+            ExpectNickname(s, r, expected);
+            std::printf("info: nickname broadcast with a window %s took %lu ms\n", phase.name, r.ms);
+        }
+        ClearContext();
+    }
+    host::StopHungWindow(&hung);
 }
 
 }  // namespace e2e

@@ -1,6 +1,7 @@
-// What the end-to-end test programs of the single-feature editions and the
-// endurance runs share: ok()-style checks, escaped bytes for failure lines,
-// sessions of calls on a fresh thread, and the checks of one call.
+// What the end-to-end test programs of the full edition, the single-feature
+// editions and the endurance runs share: ok()-style checks, escaped bytes for
+// failure lines, sessions of calls on a fresh thread, and the checks of one
+// call.
 #pragma once
 
 #include <windows.h>
@@ -44,7 +45,7 @@ void RunGroups(const Group* groups, int count, int argc, char** argv, int firstG
 // watch sees and closes the boxes that a call shows.
 
 struct Step {
-    enum Kind { kCall, kReload } kind;
+    enum Kind { kCall, kReload, kHostDraws } kind;
     host::Plugin* plugin;
     const char* command;
     const char* argument;
@@ -57,6 +58,9 @@ inline Step Call(host::Plugin* plugin, const char* command, const char* argument
 }
 // FreeLibrary and LoadLibrary of the plug-in, on the session's thread.
 inline Step Reload(host::Plugin* plugin) { return {Step::kReload, plugin, nullptr, nullptr, 0}; }
+// Three draws of the host's own rand() on the session's thread; the record's
+// result is their sum.
+inline Step HostDraws() { return {Step::kHostDraws, nullptr, nullptr, nullptr, 0}; }
 
 constexpr int kMaxSteps = 20;
 
@@ -89,6 +93,12 @@ inline const Session& RunSession(std::initializer_list<Step> steps) {
 }
 
 // ---------------------------------------------------------------------------
+// The command table after PublishInfo holds exactly the expected bytes; a
+// failure line names the first offset that differs, the array, row and byte
+// it lies in, and what that slot holds.
+void ExpectTable(const unsigned char* table, const unsigned char* expected);
+
+// ---------------------------------------------------------------------------
 // Checks of one call.
 
 // ResultText as the host filled it.
@@ -106,5 +116,11 @@ const char* QuoteFault(const unsigned char* text, const char* colour);
 // address of the expected text inside the DLL's image, handled before the
 // call returned; result 1, no box, ResultText untouched.
 void ExpectNickname(const Session& s, const StepRecord& r, const char* expected);
+
+// "/xpltnick" on a fresh thread while a top-level window of another process
+// (hung_window, from this program's directory) stops answering: first just after it stopped, then once it has not pumped
+// for over 5 s and counts as hung. Each call returns within 15 s and passes
+// ExpectNickname with `expected`.
+void ExpectNicknameBesideHungWindow(host::Plugin* plugin, const char* expected);
 
 }  // namespace e2e
