@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "tests/support/expected_texts.h"
+
 namespace deliverables {
 
 // The picks of a thread's first two draws (index 1 and 2 for N 5; index 1
@@ -21,25 +23,9 @@ static_assert(sizeof kNickname1 - 1 == 75 && sizeof kNickname7 - 1 == 88, "nickn
 // Every "war" entry has this colour.
 constexpr char kWarColour[] = "#800000";
 
-constexpr char kQuoteList[] =
-    "Possible catagory's:\n"
-    "\n"
-    "anger , brain , computer , drugs , evil\n"
-    "freedom , god , hollywood , internet , justice\n"
-    "knowledge , love , money , nature , optimism\n"
-    "peace , quotes , reality , sience , television\n"
-    "uncertainty , violence , war\n"
-    "\n"
-    "Example:\"/xq anger\"";
-static_assert(sizeof kQuoteList - 1 == 250, "quote list");
+using expected::kChirpletList;
+using expected::kQuoteList;
 
-constexpr char kChirpletList[] =
-    "Possible catagory's:\n"
-    "\n"
-    "hello , bye , insult , yes , no\n"
-    "\n"
-    "Example:\"/xcl hello\"";
-static_assert(sizeof kChirpletList - 1 == 75, "chirplet list");
 
 // The help-and-version box of a single-feature edition: its fixed lines up to
 // the credit line, the credit line (the implementer's wording, one line), and

@@ -57,20 +57,9 @@ const Row kRows[] = {
     {"Version...", "xpltversion", nullptr},
 };
 
-constexpr char kCommandList[] =
-    "/xparlanto => shows this window.\n"
-    "/xpltversion => shows the version and build information.\n"
-    "/xcl => shows all possible Chirplet catagory's.\n"
-    "/xq => Shows all possible Quote catagory's.\n"
-    "/xcl <catagory> => sends a Chirplet out of a certain catagory.\n"
-    "/xq <catagory> => sends a Quote out of a certain catagory.\n"
-    "/xpltnick => Changes your nickname.";
-static_assert(sizeof kCommandList - 1 == 339, "command list");
 
-constexpr char kVersionStart[] =
-    "Parlanto v2.21\n"
-    "build: 19.09.2004\n"
-    "Quotes: 115 (23 catagory's) Chirplets: 35 (6 catagory's) Nicknames: 20\n";
+using expected::kCommandList;
+using expected::kVersionStart;
 
 // ---------------------------------------------------------------------------
 // The plug-in under test.

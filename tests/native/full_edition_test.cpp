@@ -3,22 +3,12 @@
 #include <vector>
 
 #include "tests/native/plugin_fixture.h"
+#include "tests/support/expected_texts.h"
 
 namespace {
 
-const char kCommandList[] =
-    "/xparlanto => shows this window.\n"
-    "/xpltversion => shows the version and build information.\n"
-    "/xcl => shows all possible Chirplet catagory's.\n"
-    "/xq => Shows all possible Quote catagory's.\n"
-    "/xcl <catagory> => sends a Chirplet out of a certain catagory.\n"
-    "/xq <catagory> => sends a Quote out of a certain catagory.\n"
-    "/xpltnick => Changes your nickname.";
-
-const char kVersionHead[] =
-    "Parlanto v2.21\n"
-    "build: 19.09.2004\n"
-    "Quotes: 115 (23 catagory's) Chirplets: 35 (6 catagory's) Nicknames: 20\n";
+using expected::kCommandList;
+using expected::kVersionStart;
 
 using FullEditionTest = PluginTest;
 
@@ -120,24 +110,15 @@ TEST_F(FullEditionTest, BoxTextsAreTheFixedTexts) {
         EXPECT_STREQ(c.text, log().box[0].text);
         EXPECT_EQ(c.bytes, std::strlen(log().box[0].text));
     }
-    EXPECT_EQ(std::string("Possible catagory's:\n\n"
-                          "anger , brain , computer , drugs , evil\n"
-                          "freedom , god , hollywood , internet , justice\n"
-                          "knowledge , love , money , nature , optimism\n"
-                          "peace , quotes , reality , sience , television\n"
-                          "uncertainty , violence , war\n\n"
-                          "Example:\"/xq anger\""),
-              QuoteListText);
-    EXPECT_EQ(std::string("Possible catagory's:\n\nhello , bye , insult , yes , no\n\n"
-                          "Example:\"/xcl hello\""),
-              ChirpletListText);
+    EXPECT_STREQ(expected::kQuoteList, QuoteListText);
+    EXPECT_STREQ(expected::kChirpletList, ChirpletListText);
 
     StandinReset();
     ResultBuffer result;
     ParseCommand("/xpltversion", "", 0, result);
     std::string version = log().box[0].text;
-    ASSERT_EQ(0u, version.find(kVersionHead));
-    std::string credit = version.substr(sizeof kVersionHead - 1);
+    ASSERT_EQ(0u, version.find(kVersionStart));
+    std::string credit = version.substr(sizeof kVersionStart - 1);
     EXPECT_FALSE(credit.empty());
     EXPECT_EQ(std::string::npos, credit.find('\n'));
     EXPECT_LT(version.size(), static_cast<std::size_t>(kBoxBufferSize));
