@@ -3,8 +3,6 @@
 // the feature, and every other command is not the edition's.
 #include "editions/edition_frame.h"
 
-#include "bridge/host_interface.h"
-
 int32_t PLUGIN_CALL PublishInfo(char* nameBuffer, PluginCommandTable* table, int32_t) {
     PublishName(nameBuffer, ThisEdition.name);
     if (table) table->count = 5;
