@@ -109,26 +109,7 @@ void TestPublish() {
     host::FillPattern(expectedName, sizeof expectedName);
     std::memcpy(expectedName, d.name, std::strlen(d.name) + 1);
 
-    // Several third arguments, and once into the record just published:
-    // always the same bytes.
-    static unsigned char table[host::kTableSize];
-    unsigned char name[host::kNameSize];
-    const struct {
-        int32_t unused;
-        bool refill;
-    } calls[] = {{0, true}, {-1, false}, {0x7FFFFFFF, true}};
-    for (const auto& c : calls) {
-        SetContext("PublishInfo(%ld, %s record): ", static_cast<long>(c.unused), c.refill ? "filled" : "published");
-        if (c.refill) {
-            host::FillPattern(table, sizeof table);
-            host::FillPattern(name, sizeof name);
-        }
-        ok(g_plugin.publishInfo(reinterpret_cast<char*>(name), table, c.unused) == 1, "did not return 1");
-        ok(std::memcmp(name, expectedName, sizeof name) == 0, "name buffer \"%s\", expected \"%s\"",
-           Escaped(name, sizeof name), d.name);
-        e2e::ExpectTable(table, expectedTable);
-    }
-    ClearContext();
+    e2e::ExpectPublishing(g_plugin, expectedName, expectedTable);
 }
 
 // ---------------------------------------------------------------------------

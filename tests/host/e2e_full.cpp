@@ -193,28 +193,9 @@ void TestPublish() {
     host::FillPattern(expectedName, sizeof expectedName);
     std::memcpy(expectedName, kName, sizeof kName);
 
-    // Before any Initialize (when the group runs on its own, as under ctest),
-    // with several third arguments, and twice into the same record: always
-    // the same bytes.
-    static unsigned char table[host::kTableSize];
-    unsigned char name[host::kNameSize];
-    const struct {
-        int32_t unused;
-        bool refill;
-    } calls[] = {{0, true}, {-1, true}, {0x7FFFFFFF, false}};
-    for (const auto& c : calls) {
-        SetContext("PublishInfo(%ld, %s record): ", static_cast<long>(c.unused), c.refill ? "filled" : "published");
-        if (c.refill) {
-            host::FillPattern(table, sizeof table);
-            host::FillPattern(name, sizeof name);
-        }
-        ok(g_plugin.publishInfo(reinterpret_cast<char*>(name), table, c.unused) == 1, "did not return 1");
-        ok(std::memcmp(name, expectedName, sizeof name) == 0, "name buffer \"%s\", expected \"%s\" and the fill",
-           Escaped(name, sizeof name), kName);
-        e2e::ExpectTable(table, expectedTable);
-        if (&c == &calls[0]) g_plugin.initialize(0, 0, 0);
-    }
-    ClearContext();
+    // Before any Initialize (when the group runs on its own, as under ctest)
+    // and after it: always the same bytes.
+    e2e::ExpectPublishing(g_plugin, expectedName, expectedTable, [] { g_plugin.initialize(0, 0, 0); });
 }
 
 // ---------------------------------------------------------------------------

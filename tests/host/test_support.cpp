@@ -191,6 +191,29 @@ void ExpectTable(const unsigned char* table, const unsigned char* expected) {
        EscapedZ(table + slot, host::kSlotSize));
 }
 
+void ExpectPublishing(const host::Plugin& plugin, const unsigned char* expectedName,
+                      const unsigned char* expectedTable, void (*afterFirst)()) {
+    static unsigned char table[host::kTableSize];
+    unsigned char name[host::kNameSize];
+    const struct {
+        int32_t unused;
+        bool refill;
+    } calls[] = {{0, true}, {-1, false}, {0x7FFFFFFF, true}};
+    for (const auto& c : calls) {
+        SetContext("PublishInfo(%ld, %s record): ", static_cast<long>(c.unused), c.refill ? "filled" : "published");
+        if (c.refill) {
+            host::FillPattern(table, sizeof table);
+            host::FillPattern(name, sizeof name);
+        }
+        ok(plugin.publishInfo(reinterpret_cast<char*>(name), table, c.unused) == 1, "did not return 1");
+        ok(std::memcmp(name, expectedName, sizeof name) == 0, "name buffer \"%s\", expected \"%s\" and the fill",
+           Escaped(name, sizeof name), EscapedZ(expectedName, sizeof name));
+        ExpectTable(table, expectedTable);
+        if (&c == &calls[0] && afterFirst) afterFirst();
+    }
+    ClearContext();
+}
+
 // ---------------------------------------------------------------------------
 // Checks of one call.
 

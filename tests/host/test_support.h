@@ -98,6 +98,13 @@ inline const Session& RunSession(std::initializer_list<Step> steps) {
 // it lies in, and what that slot holds.
 void ExpectTable(const unsigned char* table, const unsigned char* expected);
 
+// PublishInfo with several third arguments, into a filled record, into the
+// record it has just published and into a filled one again: 1 every time,
+// and always the expected name buffer and record. afterFirst, if given, runs
+// after the first call.
+void ExpectPublishing(const host::Plugin& plugin, const unsigned char* expectedName,
+                      const unsigned char* expectedTable, void (*afterFirst)() = nullptr);
+
 // ---------------------------------------------------------------------------
 // Checks of one call.
 
