@@ -13,6 +13,7 @@ void (*sendHook)(const SendRecord&, void*) = nullptr;
 void* sendContext = nullptr;
 bool forceRegister = false;
 unsigned forcedId = 0;
+int boxResult = 1;
 intptr_t sendResult = 1;
 
 thread_local int seedLoads = 0;
@@ -39,6 +40,7 @@ void StandinReset() {
     boxHook = nullptr;
     sendHook = nullptr;
     forceRegister = false;
+    boxResult = 1;
     sendResult = 1;
     seedLoads = 0;
     seeded = false;
@@ -60,6 +62,10 @@ void StandinForceRegisterResult(bool force, unsigned id) {
     forcedId = id;
 }
 
+void StandinSetBoxResult(int result) {
+    boxResult = result;
+}
+
 void StandinSetSendResult(intptr_t result) {
     sendResult = result;
 }
@@ -71,8 +77,9 @@ int PlatformMessageBox(void* owner, const char* text, const char* caption, unsig
     CopyCut(r.caption, caption, sizeof r.caption);
     r.type = type;
     ++log.boxes;
+    if (boxResult == 0) return 0;  // nothing was shown
     if (boxHook) boxHook(r, boxContext);
-    return 1;  // IDOK
+    return boxResult;
 }
 
 unsigned PlatformRegisterMessage(const char* name) {

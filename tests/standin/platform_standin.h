@@ -51,5 +51,9 @@ void StandinOnSend(void (*hook)(const SendRecord&, void* context), void* context
 // registration); StandinReset goes back to one identifier per name.
 void StandinForceRegisterResult(bool force, unsigned id);
 
+// The value every box returns: 1 (IDOK) after a reset; 0 plays a box that
+// could not be shown, which returns at once without running the box hook.
+void StandinSetBoxResult(int result);
+
 // The value every send returns.
 void StandinSetSendResult(intptr_t result);
