@@ -15,8 +15,8 @@ int PlatformMessageBox(void* owner, const char* text, const char* caption, unsig
 unsigned PlatformRegisterMessage(const char* name);
 
 // A send to a window (kBroadcastWindow for every top-level window) that
-// returns once the receivers have handled it, or gives up on a receiver that
-// does not answer. Returns the send's result.
+// returns once the receivers have handled it; it gives up only on a receiver
+// that is hung. Returns the send's result.
 intptr_t PlatformSendMessage(uintptr_t window, unsigned message, uintptr_t wParam, intptr_t lParam);
 
 // The calling thread's random seed: 1 on a thread that has stored none.

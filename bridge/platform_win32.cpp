@@ -6,8 +6,10 @@
 
 namespace {
 
-// How long a broadcast waits for a top-level window that does not answer.
-// SMTO_ABORTIFHUNG skips windows that already count as hung at once.
+// A broadcast waits for every window whose thread still handles messages, as
+// SendMessageA does, and skips one that counts as hung at once. Wine ignores
+// SMTO_NOTIMEOUTIFNOTHUNG: there each window is waited for 2 s at most.
+constexpr UINT kSendFlags = SMTO_ABORTIFHUNG | SMTO_NOTIMEOUTIFNOTHUNG;
 constexpr UINT kSendTimeoutMs = 2000;
 
 // The seed lives in the slot's value itself, kept as seed ^ 1 so that a
@@ -38,7 +40,7 @@ intptr_t PlatformSendMessage(uintptr_t window, unsigned message, uintptr_t wPara
                              intptr_t lParam) {
     DWORD_PTR result = 0;
     if (!SendMessageTimeoutA(reinterpret_cast<HWND>(window), message, wParam, lParam,
-                             SMTO_ABORTIFHUNG, kSendTimeoutMs, &result))
+                             kSendFlags, kSendTimeoutMs, &result))
         return 0;
     return static_cast<intptr_t>(result);
 }

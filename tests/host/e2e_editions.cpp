@@ -3,7 +3,8 @@
 // host stand-in the way MessengerPlus drives them.
 //
 // Usage: e2e_editions <ParlantoB.dll|ParlantoA.dll|ParlantoC.dll> [group...]
-//   groups: publish boxes commands together (default: all)
+//   groups: publish boxes commands together busy (default: all; busy is
+//   skipped but for ParlantoC.dll, the one with the nickname command)
 // The DLL's file name tells which edition's values to expect; the group
 // "together" also loads the full edition, Parlanto.dll, from the same
 // directory.
@@ -259,12 +260,24 @@ void TestTogether() {
     host::UnloadPlugin(&full);
 }
 
+// ---------------------------------------------------------------------------
+// Group: the nickname broadcast while the host's window thread is busy for a
+// moment.
+
+void TestBusyHostThread() {
+    if (g_edition->pick != Pick::kNickname) {
+        std::printf("info: busy skipped: %s has no nickname command\n", g_edition->file);
+        return;
+    }
+    e2e::ExpectNicknameBesideBusyHostThread(&g_plugin, g_edition->first);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::printf("usage: e2e_editions <ParlantoB.dll|ParlantoA.dll|ParlantoC.dll> "
-                    "[publish|boxes|commands|together...]\n");
+                    "[publish|boxes|commands|together|busy...]\n");
         return 2;
     }
     g_edition = deliverables::Find(argv[1]);
@@ -274,7 +287,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const e2e::Group groups[] = {
-        {"publish", TestPublish}, {"boxes", TestBoxes}, {"commands", TestCommands}, {"together", TestTogether},
+        {"publish", TestPublish},   {"boxes", TestBoxes},       {"commands", TestCommands},
+        {"together", TestTogether}, {"busy", TestBusyHostThread},
     };
     const DWORD start = GetTickCount();
     e2e::RunGroups(groups, sizeof groups / sizeof groups[0], argc, argv, 2);

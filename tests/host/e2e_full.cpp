@@ -2,7 +2,7 @@
 // stand-in the way MessengerPlus drives it.
 //
 // Usage: e2e_full <Parlanto.dll> [group...]
-//   groups: exports publish commands boxes nickname hung (default: all)
+//   groups: exports publish commands boxes nickname busy hung (default: all)
 //
 // Every command runs in a session on a new thread that has its own host
 // window and box watch: the plug-in's random seed starts at 1 on that thread,
@@ -391,6 +391,11 @@ void TestNickname() {
 }
 
 // ---------------------------------------------------------------------------
+// Group: the broadcast while the host's window thread is busy for a moment.
+
+void TestBusyHostThread() { e2e::ExpectNicknameBesideBusyHostThread(&g_plugin, kNickname1); }
+
+// ---------------------------------------------------------------------------
 // Group: the broadcast while another process's window stops answering.
 
 void TestHungWindow() { e2e::ExpectNicknameBesideHungWindow(&g_plugin, kNickname1); }
@@ -399,12 +404,13 @@ void TestHungWindow() { e2e::ExpectNicknameBesideHungWindow(&g_plugin, kNickname
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::printf("usage: e2e_full <Parlanto.dll> [exports|publish|commands|boxes|nickname|hung...]\n");
+        std::printf("usage: e2e_full <Parlanto.dll> [exports|publish|commands|boxes|nickname|busy|hung...]\n");
         return 2;
     }
     const e2e::Group groups[] = {
         {"exports", TestExports}, {"publish", TestPublish}, {"commands", TestCommands},
-        {"boxes", TestBoxes},     {"nickname", TestNickname}, {"hung", TestHungWindow},
+        {"boxes", TestBoxes},     {"nickname", TestNickname}, {"busy", TestBusyHostThread},
+        {"hung", TestHungWindow},
     };
     if (!ok(host::LoadPlugin(argv[1], &g_plugin), "%s", g_plugin.error)) {
         e2e::PrintSummary();

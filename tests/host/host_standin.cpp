@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 namespace host {
 
@@ -223,6 +224,65 @@ bool CreateHostWindow(HostWindow* window) {
 void DestroyHostWindow(HostWindow* window) {
     if (window->hwnd) DestroyWindow(window->hwnd);
     window->hwnd = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// The busy host thread.
+
+namespace {
+
+DWORD WINAPI BusyHostThreadMain(void* parameter) {
+    auto* busy = static_cast<BusyHostThread*>(parameter);
+    busy->ready = CreateHostWindow(&busy->window);
+    SetEvent(busy->begun);
+    HANDLE handles[2] = {busy->quit, busy->start};
+    while (busy->ready) {
+        const DWORD r = MsgWaitForMultipleObjects(2, handles, FALSE, INFINITE, QS_ALLINPUT);
+        if (r == WAIT_OBJECT_0) break;
+        if (r == WAIT_OBJECT_0 + 1) {
+            busy->spellEndSequence = 0;
+            busy->spellStart = GetTickCount();
+            SetEvent(busy->begun);
+            Sleep(busy->spellMs);  // handles nothing meanwhile
+            busy->spellEndSequence = NextSequence();
+        } else if (r != WAIT_OBJECT_0 + 2) {
+            break;
+        }
+        PumpMessages();
+    }
+    PumpMessages();
+    DestroyHostWindow(&busy->window);
+    return 0;
+}
+
+}  // namespace
+
+bool StartBusyHostThread(BusyHostThread* busy) {
+    std::memset(busy, 0, sizeof *busy);
+    busy->start = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+    busy->begun = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+    busy->quit = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    if (!busy->start || !busy->begun || !busy->quit) return false;
+    busy->thread = CreateThread(nullptr, 0, BusyHostThreadMain, busy, 0, nullptr);
+    return busy->thread && WaitPumping(busy->begun, 10000) && busy->ready;
+}
+
+bool MakeHostThreadBusy(BusyHostThread* busy, DWORD ms) {
+    busy->spellMs = ms;
+    return SetEvent(busy->start) && WaitForSingleObject(busy->begun, 10000) == WAIT_OBJECT_0;
+}
+
+void StopBusyHostThread(BusyHostThread* busy) {
+    if (busy->thread) {
+        SetEvent(busy->quit);
+        WaitPumping(busy->thread, 30000);
+        CloseHandle(busy->thread);
+        busy->thread = nullptr;
+    }
+    for (HANDLE* h : {&busy->start, &busy->begun, &busy->quit}) {
+        if (*h) CloseHandle(*h);
+        *h = nullptr;
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -111,6 +111,29 @@ struct HostWindow {
 bool CreateHostWindow(HostWindow* window);
 void DestroyHostWindow(HostWindow* window);
 
+// A host window on a thread of its own in this process, which can be made
+// busy: the thread then stops handling messages for a while, as a host
+// thread at work on something else does.
+struct BusyHostThread {
+    HostWindow window;  // read it once StopBusyHostThread has returned
+    HANDLE thread;
+    HANDLE start;  // auto-reset: begin a spell of spellMs
+    HANDLE begun;  // auto-reset: the window is up, or a spell has begun
+    HANDLE quit;
+    DWORD spellMs;
+    bool ready;
+    volatile DWORD spellStart;          // GetTickCount() as the last spell began
+    volatile unsigned spellEndSequence;  // NextSequence() as it ended; 0 meanwhile
+};
+
+// Starts the thread and waits for its window (at most 10 s).
+bool StartBusyHostThread(BusyHostThread* busy);
+// Makes the thread stop handling messages for ms; returns once it has stopped.
+bool MakeHostThreadBusy(BusyHostThread* busy, DWORD ms);
+// Ends the thread once it has handled what was sent to it meanwhile, handling
+// the calling thread's messages while it waits.
+void StopBusyHostThread(BusyHostThread* busy);
+
 // Handles what has been posted or sent to the calling thread.
 void PumpMessages();
 // Waits for the handle while handling the calling thread's messages, so

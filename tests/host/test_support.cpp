@@ -116,10 +116,12 @@ void RunStep(Session& s, const Step& step, StepRecord& r) {
     s.watch.result = buffer;
     r.firstBox = s.watch.boxes;
     r.firstArrival = s.window.arrivals;
-    const DWORD start = GetTickCount();
+    r.startSequence = host::NextSequence();
+    r.startTick = GetTickCount();
     r.result = step.plugin->parseCommand(step.command, step.argument, step.unused,
                                          reinterpret_cast<char*>(buffer));
-    r.ms = GetTickCount() - start;
+    r.ms = GetTickCount() - r.startTick;
+    r.endSequence = host::NextSequence();
     r.boxes = s.watch.boxes - r.firstBox;
     r.arrivals = s.window.arrivals - r.firstArrival;
     s.watch.result = nullptr;
@@ -298,6 +300,38 @@ void ExpectNicknameBesideHungWindow(host::Plugin* plugin, const char* expected) 
         ClearContext();
     }
     host::StopHungWindow(&hung);
+}
+
+void ExpectNicknameBesideBusyHostThread(host::Plugin* plugin, const char* expected) {
+    constexpr DWORD kSpellMs = 1000;
+    static host::BusyHostThread busy;
+    SetContext("\"/xpltnick\", the host thread busy for %lu ms: ", kSpellMs);
+    if (!ok(host::StartBusyHostThread(&busy), "cannot start a host window on a thread of its own") ||
+        !ok(host::MakeHostThreadBusy(&busy, kSpellMs), "the host thread did not begin its spell")) {
+        host::StopBusyHostThread(&busy);
+        ClearContext();
+        return;
+    }
+    const Session& s = RunSession({Call(plugin, "/xpltnick", "")});
+    const StepRecord& r = s.record[0];
+    host::StopBusyHostThread(&busy);  // its arrivals are read once it has ended
+    ExpectNickname(s, r, expected);
+    ok(r.ms < 15000, "the call took %lu ms", r.ms);
+    const unsigned spellEnd = busy.spellEndSequence;
+    ok(spellEnd != 0 && r.startSequence < spellEnd,
+       "the call began %lu ms into the spell, after it had ended", r.startTick - busy.spellStart);
+    const host::HostWindow& w = busy.window;
+    if (ok(w.arrivals == 1, "the busy thread's window got %d messages, expected 1", w.arrivals)) {
+        const host::Arrival& a = w.arrival[0];
+        ok(a.isSetName && a.lParam == 0 && std::strcmp(a.text, expected) == 0,
+           "the busy thread's window got \"%s\" (SetName: %d, lParam %ld), expected \"%s\"", a.text,
+           a.isSetName, static_cast<long>(a.lParam), expected);
+        ok(a.sequence > spellEnd, "the busy thread's window handled the name during its spell");
+        ok(a.sequence < r.endSequence, "the name reached the busy thread's window only after the call returned");
+    }
+    std::printf("info: nickname broadcast with the host thread busy for %lu ms: the call began %lu ms "
+                "into the spell and took %lu ms\n", kSpellMs, r.startTick - busy.spellStart, r.ms);
+    ClearContext();
 }
 
 }  // namespace e2e

@@ -71,6 +71,8 @@ struct StepRecord {
     int firstArrival, arrivals;             // messages that arrived before the call returned
     int lateArrivals;                       // ... and once the thread pumped afterwards
     uintptr_t imageStart, imageEnd;         // the plug-in's image at the call
+    unsigned startSequence, endSequence;    // NextSequence() just before and after the call
+    DWORD startTick;                        // GetTickCount() as the call began
     DWORD ms;
 };
 
@@ -129,5 +131,11 @@ void ExpectNickname(const Session& s, const StepRecord& r, const char* expected)
 // for over 5 s and counts as hung. Each call returns within 15 s and passes
 // ExpectNickname with `expected`.
 void ExpectNicknameBesideHungWindow(host::Plugin* plugin, const char* expected);
+
+// "/xpltnick" on a fresh thread just as the host window of another thread of
+// this process stops handling messages for about 1 s: the call passes
+// ExpectNickname with `expected`, and the name reaches that window too, once
+// its thread handles messages again and before ParseCommand returns.
+void ExpectNicknameBesideBusyHostThread(host::Plugin* plugin, const char* expected);
 
 }  // namespace e2e
